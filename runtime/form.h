@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "runtime/controls.h"
+#include "runtime/description.h"
+#include "runtime/window.h"
+
+namespace runtime {
+
+// The base of a program's window class, whose member functions are the commands.
+class Form : public std::enable_shared_from_this<Form> {
+ public:
+  // Creates the project's form, fills `window` with its controls and wires their clicks.
+  static std::shared_ptr<Form> build(const Project& project, Window& window);
+
+  virtual ~Form() = default;
+
+ protected:
+  // Used as a temporary, a reference lasts for one statement and outlives that statement's text.
+  std::shared_ptr<TextBox> textBox(ControlName name) const { return textBoxes_.at(name); }
+  std::shared_ptr<Label> label(ControlName name) const { return labels_.at(name); }
+
+ private:
+  void add(const ControlDescription& control, const Project& project, Window& window);
+
+  std::map<ControlName, std::shared_ptr<TextBox>> textBoxes_;
+  std::map<ControlName, std::shared_ptr<Label>> labels_;
+};
+
+// Runs a command with its form held. An error that stops it reaches `report` only after the
+// command has let go of everything.
+ResultCode guardCommand(Form& form, Command command,
+                        const std::function<void(const RuntimeError&)>& report);
+
+}  // namespace runtime
