@@ -1,0 +1,10 @@
+#pragma once
+
+#include <span>
+
+// Files of this folder, compiled into the program.
+namespace assets {
+
+extern const std::span<const unsigned char> diagram;
+
+}  // namespace assets
