@@ -40,6 +40,7 @@ struct Font {
 // The elements of a control array share a name and differ in their index.
 struct ControlName {
   constexpr ControlName(const char16_t* name, int element = 0) : text(name), index(element) {}
+  // NOLINTNEXTLINE(modernize-use-nullptr): it takes the implicit comparison with 0 for a pointer.
   auto operator<=>(const ControlName&) const = default;
 
   std::u16string_view text;
