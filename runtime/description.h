@@ -64,6 +64,7 @@ struct ControlDescription {
 struct FormDescription {
   std::u16string_view name;
   std::u16string_view caption;
+  std::span<const Bytes> icon;                   // a PNG file for each size
   Rect clientArea;                               // twips
   std::span<const ControlDescription> controls;  // in tab order; the first has the first focus
   std::shared_ptr<Form> (*create)();

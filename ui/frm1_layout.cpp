@@ -49,11 +49,14 @@ const std::array controls = {
 };
 // clang-format on
 
+const std::array icon = {assets::icon16, assets::icon32};
+
 }  // namespace
 
 FormDescription Frm1::description() {
   return {.name = u"Frm1",
           .caption = u"Торвеника",
+          .icon = icon,
           .clientArea = {0, 0, 10215, 8100},
           .controls = controls,
           .create = []() -> std::shared_ptr<Form> { return std::make_shared<Frm1>(); }};

@@ -25,6 +25,12 @@ QFont toQFont(const Font& font, int height) {
   return result;
 }
 
+QIcon toQIcon(std::span<const Bytes> images) {
+  QIcon icon;
+  for (const Bytes file : images) icon.addPixmap(QPixmap::fromImage(QImage::fromData(file, "PNG")));
+  return icon;
+}
+
 QPalette lightPalette() {
   QPalette palette(toQColor(formColour));
   palette.setColor(QPalette::Highlight, QColor(0, 102, 204));
@@ -40,9 +46,8 @@ void paintButton(QPainter& painter, const ControlDescription& button, bool press
 }
 
 void paintPicture(QPainter& painter, const ControlDescription& pictureBox) {
-  const Bytes file = pictureBox.picture;
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(0, 0, QImage::fromData(file.data(), static_cast<int>(file.size()), "BMP"));
+  painter.drawImage(0, 0, QImage::fromData(pictureBox.picture, "BMP"));
 }
 
 }  // namespace runtime::qt

@@ -2,7 +2,7 @@
 
 #include <QColor>
 #include <QFont>
-#include <QImage>
+#include <QIcon>
 #include <QPalette>
 #include <QRect>
 #include <QString>
@@ -16,6 +16,7 @@ QString toQString(std::u16string_view text);
 QRect toQRect(Rect pixels);
 QColor toQColor(Colour colour);
 QFont toQFont(const Font& font, int height);
+QIcon toQIcon(std::span<const Bytes> images);
 QPalette lightPalette();
 
 void paintButton(QPainter& painter, const ControlDescription& button, bool pressed, bool focused);

@@ -16,6 +16,7 @@ namespace {
 class Application : public QApplication {
  public:
   Application() : QApplication(argumentCount, arguments.data()) {
+    setDesktopFileName(PROGRAM_ID);  // a Wayland desktop finds the icon by it
     setStyle("Fusion");
     setPalette(qt::lightPalette());
   }
@@ -31,6 +32,7 @@ class QtWindow : public Window {
   explicit QtWindow(const FormDescription& form) {
     widget_.setObjectName(qt::toQString(form.name));
     widget_.setWindowTitle(qt::toQString(form.caption));
+    widget_.setWindowIcon(qt::toQIcon(form.icon));
     widget_.resize(qt::toQRect(toPixels(form.clientArea, standardDpi)).size());
   }
 
