@@ -1,0 +1,15 @@
+# What makes the executable a Linux desktop program.
+add_subdirectory(runtime/qt)
+
+include(GNUInstallDirs)
+set(share "${CMAKE_INSTALL_DATADIR}")
+configure_file(assets/torvenika.desktop.in torvenika.desktop @ONLY)
+configure_file(assets/torvenika.metainfo.xml.in torvenika.metainfo.xml @ONLY)
+
+install(TARGETS torvenika)
+install(FILES "${PROJECT_BINARY_DIR}/torvenika.desktop" DESTINATION "${share}/applications")
+install(FILES "${PROJECT_BINARY_DIR}/torvenika.metainfo.xml" DESTINATION "${share}/metainfo")
+foreach(size 16 32)
+  install(FILES "assets/icon/${size}.png" RENAME torvenika.png
+          DESTINATION "${share}/icons/hicolor/${size}x${size}/apps")
+endforeach()
