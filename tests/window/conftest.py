@@ -6,6 +6,7 @@ import pytest
 from desktop import output, wait_for
 from linux import Linux
 from program import Program
+from windows import Windows
 
 
 @pytest.fixture(scope="session")
@@ -22,11 +23,9 @@ def window_manager(tmp_path_factory):
         openbox.kill()
 
 
-@pytest.fixture(scope="session", params=[Linux])
+@pytest.fixture(scope="session", params=[Linux, Windows])
 def platform(request, window_manager, tmp_path_factory):
-    platform = request.param(tmp_path_factory.mktemp("platform"))
-    yield platform
-    platform.close()
+    return request.param(tmp_path_factory.mktemp("platform"))
 
 
 @pytest.fixture

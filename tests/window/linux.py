@@ -52,6 +52,3 @@ class Linux:
                     for window in children(application)]
         except GLib.Error:  # a window went away while it was being read
             return []
-
-    def close(self):
-        pass

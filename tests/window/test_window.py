@@ -37,7 +37,7 @@ def test_opens_as_laid_out_whatever_the_arguments(start):
 def test_shows_its_colours_and_diagram_at_any_scale(start, scale):
     program = start(scale=scale)
     assert client_area(program.window)[2:] == (681 * scale, 540 * scale)
-    wait_for(lambda: diagram_error(program) < 2)
+    wait_for(lambda: diagram_error(program) < 4)  # smoothing blurs the edges a little
     for name, face, ink in [("Cmd1", RED, BLACK), ("Cmd2", GREEN, BLACK), ("Cmd3", BLUE, WHITE)]:
         wait_for(lambda: program.face(name), face)
         wait_for(lambda: ink in program.colours(name))
