@@ -88,7 +88,7 @@ def test_the_version_record(shipped):
 
 def test_the_linux_installation_hangs_together(tmp_path):
     subprocess.run(["cmake", "--install", ROOT / "build/linux", "--prefix", tmp_path], check=True)
-    metainfo = ElementTree.parse(tmp_path / "share/metainfo/torvenika.metainfo.xml")
+    metainfo = ElementTree.parse(tmp_path / "share/metainfo/local.gidropress.torvenika.metainfo.xml")
     assert metainfo.find("releases/release").get("version") == "1.00"
 
     desktop_file = tmp_path / "share/applications" / metainfo.findtext("launchable")
