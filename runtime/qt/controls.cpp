@@ -40,10 +40,13 @@ class QtButton : public QPushButton {
     paintButton(painter, control_, isDown(), hasFocus());
   }
 
-  void keyPressEvent(QKeyEvent* event) override {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && !event->isAutoRepeat()) return click();
-    QPushButton::keyPressEvent(event);
+  bool event(QEvent* event) override {
+    const auto* key = dynamic_cast<QKeyEvent*>(event);
+    if (key == nullptr || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter))
+      return QPushButton::event(event);
+    // Enter acts as Space, on release, so that holding it does not dismiss the dialog it opens.
+    QKeyEvent space(key->type(), Qt::Key_Space, key->modifiers(), {}, key->isAutoRepeat());
+    return QPushButton::event(&space);
   }
 
   const ControlDescription& control_;

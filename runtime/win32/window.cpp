@@ -79,8 +79,11 @@ class Win32Window : public Window {
     if (const auto* target = child(message.hwnd); target != nullptr && target->onClick) {
       // An owner-drawn button would not take the second of two quick clicks for a click.
       if (message.message == WM_LBUTTONDBLCLK) message.message = WM_LBUTTONDOWN;
-      const bool enter = message.message == WM_KEYDOWN && message.wParam == VK_RETURN;
-      if (enter && (HIWORD(message.lParam) & KF_REPEAT) == 0) return target->onClick();
+      // Enter acts as Space, on release, so that holding it does not dismiss the dialog it opens.
+      const bool pressed =
+          message.message == WM_KEYDOWN && (HIWORD(message.lParam) & KF_REPEAT) == 0;
+      if ((pressed || message.message == WM_KEYUP) && message.wParam == VK_RETURN)
+        message.wParam = VK_SPACE;
     }
     if (IsDialogMessageW(parent_.handle, &message)) return;
     TranslateMessage(&message);

@@ -61,7 +61,13 @@ def test_enter_and_escape_press_only_what_they_should(program):
     assert program.fields() == EXAMPLE
     assert program.results() == ["", ""]
 
-    program.press("shift+Tab", "shift+Tab", "Return")
+    program.press("shift+Tab", "shift+Tab")
+    xdotool("keydown", "Return")
+    try:
+        wait_for(lambda: program.face("Cmd2") != GREEN)
+        assert program.results() == ["", ""], "a held Enter would dismiss an error's dialog"
+    finally:
+        xdotool("keyup", "Return")
     wait_for(program.results, FORCES)
     program.press("Tab", "space")
     wait_for(program.results, ["", ""])
