@@ -14,12 +14,13 @@ namespace runtime {
 class Form : public std::enable_shared_from_this<Form> {
  public:
   // Creates the project's form, fills `window` with its controls and wires their clicks.
+  // `project` and `window` must outlive the form.
   static std::shared_ptr<Form> build(const Project& project, Window& window);
 
   virtual ~Form() = default;
 
  protected:
-  // Used as a temporary, a reference lasts for one statement and outlives that statement's text.
+  // A command takes a control afresh in each statement, and keeps none.
   std::shared_ptr<TextBox> textBox(ControlName name) const { return textBoxes_.at(name); }
   std::shared_ptr<Label> label(ControlName name) const { return labels_.at(name); }
 

@@ -7,7 +7,7 @@
 #include "runtime/controls.h"
 #include "runtime/description.h"
 
-// The seam: all that a back end implements. It is used on one thread only.
+// The seam: a back end implements this file and the accessors in controls.h, for one thread.
 namespace runtime {
 
 class Window {
@@ -15,7 +15,7 @@ class Window {
   virtual ~Window() = default;
 
   // Each new control lies beneath the earlier ones and follows them in the tab round.
-  // Its description outlives the window. Text boxes and labels start empty.
+  // Its description outlives the window. A label's caption is set by the form.
   virtual void addButton(const ControlDescription& control, std::function<void()> onClick) = 0;
   virtual std::shared_ptr<TextBox> addTextBox(const ControlDescription& control) = 0;
   virtual std::shared_ptr<Label> addLabel(const ControlDescription& control) = 0;

@@ -28,6 +28,15 @@ void setFace(LOGFONTW& font, std::u16string_view face) {
   lstrcpynW(font.lfFaceName, toWide(face).c_str(), LF_FACESIZE);
 }
 
+COLORREF toColorRef(Colour colour) {
+  if ((colour & systemColourBit) == 0) return colour;
+  return GetSysColor(static_cast<int>(colour & ~systemColourBit));
+}
+
+void fill(HDC context, const RECT& box, Colour colour) {
+  FillRect(context, &box, useColours(context, black, colour));
+}
+
 }  // namespace
 
 int screenDpi() {
@@ -38,11 +47,6 @@ std::wstring toWide(std::u16string_view text) { return {text.begin(), text.end()
 
 RECT toRect(Rect pixels) {
   return {pixels.left, pixels.top, pixels.left + pixels.width, pixels.top + pixels.height};
-}
-
-COLORREF toColorRef(Colour colour) {
-  if ((colour & systemColourBit) == 0) return colour;
-  return GetSysColor(static_cast<int>(colour & ~systemColourBit));
 }
 
 OwnedFont toFont(const Font& font, int height) {
@@ -76,10 +80,6 @@ HBRUSH useColours(HDC context, Colour text, Colour back) {
   SetBkColor(context, toColorRef(back));
   SetDCBrushColor(context, toColorRef(back));
   return static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
-}
-
-void fill(HDC context, const RECT& box, Colour colour) {
-  FillRect(context, &box, useColours(context, black, colour));
 }
 
 void paintButton(HDC context, const ControlDescription& button, bool pressed, bool focused) {

@@ -19,13 +19,11 @@ int screenDpi();
 
 std::wstring toWide(std::u16string_view text);
 RECT toRect(Rect pixels);
-COLORREF toColorRef(Colour colour);
 OwnedFont toFont(const Font& font, int height);
 int textWidth(const std::wstring& text, const OwnedFont& font);
 
 // Sets the context's colours, and gives the brush for the background.
 HBRUSH useColours(HDC context, Colour text, Colour back);
-void fill(HDC context, const RECT& box, Colour colour);
 
 void paintButton(HDC context, const ControlDescription& button, bool pressed, bool focused);
 void paintPicture(HDC context, const ControlDescription& pictureBox);

@@ -37,7 +37,10 @@ class Win32Window : public Window {
     SetWindowLongPtrW(parent_.handle, GWLP_USERDATA, std::bit_cast<LONG_PTR>(this));
   }
 
-  ~Win32Window() override { DestroyWindow(parent_.handle); }
+  ~Win32Window() override {
+    SetWindowLongPtrW(parent_.handle, GWLP_USERDATA, 0);  // the form is gone: deliver no more
+    DestroyWindow(parent_.handle);
+  }
 
   void addButton(const ControlDescription& control, std::function<void()> onClick) override {
     win32::createButton(parent_, control, std::move(onClick));
