@@ -87,7 +87,9 @@ def test_the_version_record(shipped):
 
 
 def test_the_linux_installation_hangs_together(tmp_path):
-    subprocess.run(["cmake", "--install", ROOT / "build/linux", "--prefix", tmp_path], check=True)
+    # With the component named, the manifest of a real installation is left alone.
+    subprocess.run(["cmake", "--install", ROOT / "build/linux", "--prefix", tmp_path,
+                    "--component", "Unspecified"], check=True)
     metainfo = ElementTree.parse(tmp_path / "share/metainfo/local.gidropress.torvenika.metainfo.xml")
     assert metainfo.find("releases/release").get("version") == "1.00"
 

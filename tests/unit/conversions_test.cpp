@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "tests/unit/raised.h"
@@ -49,15 +50,24 @@ TEST(TextToNumber, ReadsNumbersAsPeopleWriteThem) {
 
 TEST(TextToNumber, TakesNoSlipForANumber) {
   using namespace std::literals;
-  const std::vector<std::u16string> slips = {
-      u"12кг",   u"1О",    u"1,2,3",   u"1.000,5", u"-",      u",",        u"+-1",    u"--1",
-      u"5-",     u"- 500", u"1 2",     u"12 50",   u"1 0000", u"1234 567", u"1  000", u"0 500",
-      u"1\t000", u"1 ,5",  u"1,000 5", u"1e",      u"1e+",    u"e5",       u"1e2,5",  u"1 e2",
-      u"1е5",    u"inf",   u"nan",     u"0x10",    u"1\0"s,   u"\u0131",
+  const std::map<std::string, std::vector<std::u16string>> cases = {
+      {"trailing letters", {u"12кг", u"1\0"s}},
+      {"Cyrillic letters for 0 and e", {u"1О", u"1е5"}},
+      {"a letter whose low byte is a digit", {u"\u0131"}},
+      {"two separators", {u"1,2,3", u"1.000,5"}},
+      {"no digits", {u"-", u",", u"e5"}},
+      {"stray signs", {u"+-1", u"--1", u"5-"}},
+      {"stray spaces", {u"- 500", u"1 ,5", u"1,000 5", u"1 e2", u"1  000", u"1\t000"}},
+      {"wrong groups", {u"1 2", u"12 50", u"1 0000", u"1234 567", u"0 500"}},
+      {"broken exponent", {u"1e", u"1e+", u"1e2,5"}},
+      {"what only a programmer writes", {u"inf", u"nan", u"0x10"}},
   };
-  for (const auto& text : slips) {
-    EXPECT_EQ(raised([&] { textToNumber(text); }), ErrorKind::NotANumber)
-        << testing::PrintToString(text);
+  for (const auto& [name, slips] : cases) {
+    SCOPED_TRACE(name);
+    for (const auto& text : slips) {
+      EXPECT_EQ(raised([&] { textToNumber(text); }), ErrorKind::NotANumber)
+          << testing::PrintToString(text);
+    }
   }
 }
 

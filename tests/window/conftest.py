@@ -10,17 +10,16 @@ from windows import Windows
 
 
 @pytest.fixture(scope="session")
-def window_manager(tmp_path_factory):
+def window_manager(request, tmp_path_factory):
     folder = tmp_path_factory.mktemp("openbox")
     ready = folder / "ready"
     # With Russian in the keymap, xdotool need not remap keys while the program is reading them.
     output("setxkbmap", "us,ru")
     environment = {name: os.environ[name] for name in ("DISPLAY", "XAUTHORITY", "PATH")}
-    with subprocess.Popen(["openbox", "--startup", f"touch {ready.name}"], cwd=folder,
-                          env=environment | {"HOME": str(folder)}) as openbox:
-        wait_for(ready.exists)
-        yield
-        openbox.kill()
+    openbox = subprocess.Popen(["openbox", "--startup", f"touch {ready.name}"], cwd=folder,
+                               env=environment | {"HOME": str(folder)})
+    request.addfinalizer(openbox.kill)
+    wait_for(ready.exists)
 
 
 @pytest.fixture(scope="session", params=[Linux, Windows])

@@ -54,8 +54,10 @@ class Program:
         self.window = None
 
     def wait_until_shown(self):
-        wait_for(lambda: active_window() is not None)
-        self.window = active_window()
+        def found():
+            self.window = active_window()
+            return self.window is not None
+        wait_for(found)
         wait_for(lambda: self.face("Cmd1"), (255, 0, 0))
 
     def stop(self):

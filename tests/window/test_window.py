@@ -3,6 +3,8 @@
 Input arrives in order, so a scenario shows that a key did nothing by waiting for a later one.
 """
 
+import math
+
 import pytest
 from PIL import Image, ImageChops, ImageStat
 
@@ -41,6 +43,8 @@ def test_shows_its_colours_and_diagram_at_any_scale(start, scale):
     for name, face, ink in [("Cmd1", RED, BLACK), ("Cmd2", GREEN, BLACK), ("Cmd3", BLUE, WHITE)]:
         wait_for(lambda: program.face(name), face)
         wait_for(lambda: ink in program.colours(name))
+    for name, ink in [("Lbl1", BLUE), ("Lbl2", RED)]:
+        wait_for(lambda: any(math.dist(seen, ink) < 100 for seen in program.colours(name)))
     for name in ("Lbl9", "Lbl10"):
         wait_for(lambda: program.colours(name), [WHITE])
 
@@ -107,15 +111,17 @@ def test_explains_an_error_and_goes_on(program, key, typed, message):
     wait_for(program.results, FORCES)
 
 
-def test_shows_the_longest_result_whole(program):
-    program.fill("-1,258479013377627e-300", "1", "1", "0")
-    program.click("Cmd2")
-    wait_for(program.results, ["-1,23456791212345E-299", "9,81"])
-
-    def right_edge_of_text():
-        ink = ImageChops.invert(program.screenshot("Lbl9")).getbbox()
-        return ink[2] if ink else 0
-    wait_for(lambda: 90 < right_edge_of_text() < 120)
+def test_shows_the_longest_result_to_its_last_digit(program):
+    pictures = []
+    for typed, shown in [("e-300", "E-299"), ("e-299", "E-298")]:
+        program.fill("-1,258479013377627" + typed, "1", "1", "0")
+        program.click("Cmd2")
+        wait_for(program.results, ["-1,23456791212345" + shown, "9,81"])
+        wait_for(lambda: program.colours("Lbl9") != [WHITE])
+        pictures.append(program.screenshot("Lbl9"))
+        program.click("Cmd3")
+        wait_for(lambda: program.colours("Lbl9"), [WHITE])
+    assert pictures[0] != pictures[1]
 
 
 def test_a_field_has_no_length_limit(program):
@@ -128,6 +134,7 @@ def test_a_field_has_no_length_limit(program):
 
 
 def test_a_button_shows_the_focus_and_each_of_two_quick_presses(program):
+    wait_for(lambda: program.face("Cmd3"), BLUE)
     unfocused = program.screenshot("Cmd3")
     program.press("shift+Tab")
     wait_for(lambda: program.screenshot("Cmd3") != unfocused)
