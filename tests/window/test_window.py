@@ -133,19 +133,19 @@ def test_a_field_has_no_length_limit(program):
     wait_for(program.results, FORCES)
 
 
-def test_a_button_shows_the_focus_and_each_of_two_quick_presses(program):
+def test_a_button_shows_the_focus(program):
     wait_for(lambda: program.face("Cmd3"), BLUE)
     unfocused = program.screenshot("Cmd3")
     program.press("shift+Tab")
     wait_for(lambda: program.screenshot("Cmd3") != unfocused)
 
+
+def test_two_quick_clicks_are_two_clicks(program):
     program.point_at("Cmd3")
-    xdotool("click", "--delay", 0, 1, "mousedown", 1)
-    try:
-        wait_for(lambda: program.face("Cmd3") != BLUE)
-    finally:
-        xdotool("mouseup", 1)
-    wait_for(lambda: program.face("Cmd3"), BLUE)
+    click = ("click", "--delay", 0, 1)
+    xdotool(*click, "key", "--delay", 0, "shift+Tab", "shift+Tab", "7", *click)
+    program.press("shift+Tab", "shift+Tab", "End", "8")
+    wait_for(program.fields, ["", "", "", "8"])
 
 
 def test_resizing_and_minimising_change_nothing(program):
