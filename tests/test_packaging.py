@@ -90,7 +90,7 @@ def test_the_linux_installation_hangs_together(tmp_path):
     # With the component named, the manifest of a real installation is left alone.
     subprocess.run(["cmake", "--install", ROOT / "build/linux", "--prefix", tmp_path,
                     "--component", "Unspecified"], check=True)
-    metainfo = ElementTree.parse(tmp_path / "share/metainfo/local.gidropress.torvenika.metainfo.xml")
+    [metainfo] = map(ElementTree.parse, tmp_path.glob("share/metainfo/*.metainfo.xml"))
     assert metainfo.find("releases/release").get("version") == "1.00"
 
     desktop_file = tmp_path / "share/applications" / metainfo.findtext("launchable")
