@@ -156,8 +156,11 @@ def test_resizing_and_minimising_change_nothing(program):
         wait_for(lambda: client_area(program.window)[2:], size)
     xdotool("windowminimize", "--sync", program.window)
     wait_for(active_window, None)
-    xdotool("windowactivate", program.window)
-    wait_for(active_window, program.window)
+
+    def activate():  # under Wine 10 the first request restores a window without the keyboard
+        xdotool("windowactivate", program.window)
+        return active_window()
+    wait_for(activate, program.window)
     wait_for(program.focus, "Txt3")
     assert layout(program) == LAYOUT
 
