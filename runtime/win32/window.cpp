@@ -12,6 +12,12 @@
 namespace runtime {
 namespace {
 
+// Told by the key and not by its letter, so in any layout. Ctrl with Alt is AltGr, which types.
+bool isSelectAll(const MSG& message) {
+  return message.message == WM_KEYDOWN && message.wParam == 'A' && GetKeyState(VK_CONTROL) < 0 &&
+         GetKeyState(VK_MENU) >= 0;
+}
+
 class Win32Window : public Window {
  public:
   explicit Win32Window(const FormDescription& form) : caption_(win32::toWide(form.caption)) {
@@ -79,7 +85,12 @@ class Win32Window : public Window {
   }
 
   void dispatch(MSG& message) {
-    if (const auto* target = child(message.hwnd); target != nullptr && target->onClick) {
+    const auto* target = child(message.hwnd);
+    if (target != nullptr && target->control.kind == ControlKind::TextBox && isSelectAll(message)) {
+      SendMessageW(message.hwnd, EM_SETSEL, 0, -1);
+      return;
+    }
+    if (target != nullptr && target->onClick) {
       // An owner-drawn button would not take the second of two quick clicks for a click.
       if (message.message == WM_LBUTTONDBLCLK) message.message = WM_LBUTTONDOWN;
       // Enter acts as Space, on release, so that holding it does not dismiss the dialog it opens.

@@ -86,7 +86,11 @@ def test_calculates_clears_and_finds_no_solution(program):
     wait_for(lambda: program.fields() + program.results(), [""] * 6)
     assert program.focus() == "Cmd3"
 
-    program.fill("5", "8", "3", "40")
+    program.fill("5", "8", "3", "2,5")
+    for select_all, typed in [("ctrl+a", "7"), ("ctrl+Cyrillic_ef", "40")]:
+        program.press(select_all)
+        program.type(typed)
+        wait_for(program.fields, ["5", "8", "3", typed])
     program.click("Cmd2")
     wait_for(program.results, ["Решения", "нет"])
 
