@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-linux_packages=(cmake ninja-build g++ qt6-base-dev qt6-wayland fonts-crosextra-carlito)
+linux_packages=(cmake ninja-build g++ qt6-base-dev qt6-wayland qt6-translations-l10n
+  fonts-crosextra-carlito)
 
 # Installs those of the given Debian packages that are missing.
 require() {

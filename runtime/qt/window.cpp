@@ -1,7 +1,9 @@
 #include "runtime/window.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 #include <QWidget>
 #include <array>
 
@@ -19,12 +21,16 @@ class Application : public QApplication {
     setDesktopFileName(PROGRAM_ID);  // a Wayland desktop finds the icon by it
     setStyle("Fusion");
     setPalette(qt::lightPalette());
+    // Qt's own texts, such as a field's menu, are Russian whatever the locale.
+    if (russian_.load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+      installTranslator(&russian_);
   }
 
  private:
   static inline int argumentCount = 1;
   static inline std::string programName = PROGRAM_ID;
   static inline std::array<char*, 2> arguments = {programName.data(), nullptr};
+  QTranslator russian_;
 };
 
 class QtWindow : public Window {

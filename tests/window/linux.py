@@ -2,6 +2,7 @@
 
 import os
 import subprocess
+from contextlib import contextmanager
 
 import gi
 
@@ -26,6 +27,28 @@ def read(node, window):
 
 def leaves(node):
     return [leaf for child in children(node) for leaf in leaves(child) or [child]]
+
+
+@contextmanager
+def focused_menu_items():
+    """Gives a reader of the items focused so far: a pop-up menu is in no tree, only in events."""
+    names = []
+
+    def note(event):
+        if event.detail1 and event.source.get_role() == Atspi.Role.MENU_ITEM:
+            names.append(event.source.get_name())
+
+    def items():
+        while GLib.MainContext.default().iteration(False):
+            pass
+        return names
+
+    listener = Atspi.EventListener.new(note)
+    listener.register("object:state-changed:focused")
+    try:
+        yield items
+    finally:
+        listener.deregister("object:state-changed:focused")
 
 
 class Linux:

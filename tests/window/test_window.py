@@ -1,4 +1,4 @@
-"""Scenarios for the real executable. Each runs on every platform.
+"""Scenarios for the real executable. Each runs on every platform, unless it names one.
 
 Input arrives in order, so a scenario shows that a key did nothing by waiting for a later one.
 """
@@ -9,6 +9,7 @@ import pytest
 from PIL import Image, ImageChops, ImageStat
 
 from desktop import active_window, client_area, wait_for, xdotool
+from linux import Linux, focused_menu_items
 from program import LAYOUT, ROOT
 
 BLACK, WHITE = (0, 0, 0), (255, 255, 255)
@@ -135,6 +136,16 @@ def test_a_field_has_no_length_limit(program):
         wait_for(lambda: [len(text) for text in program.texts("Txt4")], [10 << doublings])
     program.type("40\t ")
     wait_for(program.results, FORCES)
+
+
+@pytest.mark.parametrize("platform", [Linux], indirect=True)
+def test_the_menu_of_a_field_is_russian(program):
+    with focused_menu_items() as items:
+        program.fill(*EXAMPLE)
+        program.point_at("Txt4")
+        xdotool("click", 3)
+        program.press("Down", "Up")
+        wait_for(items, ["Отменить действие\tCtrl+Z", "Выделить всё\tCtrl+A"])
 
 
 def test_a_button_shows_the_focus(program):
