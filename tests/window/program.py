@@ -1,6 +1,7 @@
 """The running program, as the scenarios use it on any platform."""
 
 import subprocess
+from itertools import groupby
 from pathlib import Path
 from typing import NamedTuple
 
@@ -126,5 +127,10 @@ class Program:
         """Types into the four empty fields, which leaves the focus on the last."""
         self.click("Txt1")
         wait_for(self.focus, "Txt1")
-        self.type("\t".join(texts))
-        wait_for(self.fields, list(texts))
+        # Wine reads waiting keys by the newest layout, so they must arrive before it changes.
+        typed = ""
+        for _, letters in groupby("\t".join(texts), str.isascii):
+            run = "".join(letters)
+            self.type(run)
+            typed += run
+            wait_for(self.fields, (typed.split("\t") + [""] * len(FIELDS))[:len(FIELDS)])
