@@ -44,7 +44,7 @@ class QtButton : public QPushButton {
     const auto* key = dynamic_cast<QKeyEvent*>(event);
     if (key == nullptr || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter))
       return QPushButton::event(event);
-    // Enter acts as Space, on release, so that holding it does not dismiss the dialog it opens.
+    // Enter acts as Space: it clicks on release. On a busy X11, a key repeat can pass for one.
     QKeyEvent space(key->type(), Qt::Key_Space, key->modifiers(), {}, key->isAutoRepeat());
     return QPushButton::event(&space);
   }
